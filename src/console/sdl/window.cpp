@@ -20,6 +20,13 @@ void configure_sdl() {
         std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr;
     ::setenv("SDL_VIDEODRIVER", only_wayland ? "wayland" : "x11", 1);
 
+    // On newer systems SDL 1.2 is a layer over SDL 2, which would load 90 MB of OpenGL to show a
+    // still picture. Only Wayland cannot do without.
+    if (!only_wayland) {
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+        ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    }
+
     // Otherwise every second press of a lock key is reported as a release.
     ::setenv("SDL_DISABLE_LOCK_KEYS", "1", 1);
 }
