@@ -46,30 +46,13 @@ protected:
     char any_byte() { return static_cast<char>(below(256)); }
 
     void replace_an_item(std::string& file) {
-        const std::string hostile[] = {"",
-                                       "0",
-                                       "-1",
-                                       "0.5",
-                                       ".25",
-                                       "-3E+38",
-                                       "3E+38",
-                                       "1E+39",
-                                       "1E-45",
-                                       "1153",
-                                       "-40",
-                                       "16777217",
-                                       "41",
-                                       "18",
-                                       "809",
-                                       "4",
-                                       "\"",
-                                       R"("a"b")",
-                                       "word",
-                                       "nan",
-                                       "1,2",
-                                       "\r\n",
-                                       std::string(500, '9'),
-                                       '"' + std::string(200'000, 'x') + '"'};
+        // clang-format off
+        const std::string hostile[] = {
+            "0", "-1", "-40", "0.5", ".25", "1E-45", "16777217", "3E+38", "-3E+38", "1E+39",
+            "4", "18", "41", "809", "1153",
+            "", "word", "nan", "\"", R"("a"b")", "1,2", "\r\n",
+            std::string(500, '9'), '"' + std::string(200'000, 'x') + '"'};
+        // clang-format on
         const std::size_t start = file.rfind(',', below(file.size() + 1)) + 1;
         file.replace(start, file.find(',', start) - start, any_of(hostile));
     }

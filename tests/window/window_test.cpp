@@ -73,7 +73,7 @@ TEST_F(RealWindow, SavesBesideTheProgramAndLoadsFromAnywhere) {
     press_and_see_map("shift");
 
     // One step in twelve meets rebels, whom automatic play beats. On the map, 8 does nothing and
-    // Enter shows the status screen, which Shift closes again, as it does a level's message.
+    // Enter shows the status screen, which Shift closes again.
     desktop.press("Left 8 Return");
     ASSERT_TRUE(eventually([&] {
         desktop.press("shift");

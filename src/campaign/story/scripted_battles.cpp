@@ -23,7 +23,7 @@ constexpr ScriptedBattleRule rows[] = {
     {.cell = guywen_gate, .stage = 1, .reward = {.gold = 95, .experience = 739},
      .finish = redraw_only,
      .aftermath = {blank_line,
-         line("Bagfly:  The gate is lost! Back to the fortress, and don't wait for me to ask!"),
+         line("Bagfly:  The gate is lost! Run for the fortress, and let me through first!"),
          key_wait}},
 
     {.cell = fort_guywen, .stage = 2, .reward = {.gold = 75, .experience = 879},
