@@ -15,7 +15,7 @@ GameState later_game(Number gold) {
     return state;
 }
 
-// The game that these files give, written out again so that two can be compared.
+// The game that these files give, written out again so that two can be compared; none if refused.
 Files loaded_from(const Files& files, std::optional<DiskFault> fault = std::nullopt) {
     Game game;
     game.disk.files = files;
@@ -134,6 +134,18 @@ TEST(Saves, ALoadFinishesASaveThatWasCutShortOrReadsItWhereItLies) {
     for (int operation = 0; operation < 8; ++operation) {
         EXPECT_EQ(loaded_from(half_renamed, DiskFault{DiskFault::Kind::once, operation}), new_game)
             << operation;
+    }
+}
+
+TEST(Saves, AFileCutAtAnyByteBeforeItsLineEndIsRefused) {
+    const Files whole = saved(later_game(1000));
+    for (const auto& [name, text] : whole) {
+        for (std::size_t length = 0; length < text.size(); ++length) {
+            Files files = whole;
+            files[name].resize(length);
+            EXPECT_EQ(loaded_from(files), length < text.find('\r') ? Files{} : whole)
+                << name << " cut to " << length;
+        }
     }
 }
 
