@@ -14,14 +14,13 @@ TEST(ErrorDialog, IsAnsweredOnlyByNewKeysWhichGoNoFurther) {
     for (const auto& [keys, goes_on] : answers) {
         SCOPED_TRACE(keys);
         Terminal terminal;
-        terminal.start([](Console& console) {
+        terminal.start([&](Console& console) {
             console.locate_cursor(13, 20);
             console.print_string("Name: ");
-            console.pause_seconds(1);
+            terminal.press_meanwhile("n");
             console.report(RuntimeError(ErrorCode::file_not_found));
             console.input_text();
         });
-        terminal.press("n");
         for (const char* text : {"Unhandled Error #", "Line:", "File not found", "Continue?"}) {
             EXPECT_THAT(terminal.screen(), shows(text));
         }

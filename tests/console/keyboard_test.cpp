@@ -24,7 +24,8 @@ TEST(Keyboard, HoldsFifteenKeysAndLosesTheRest) {
 
 TEST(Keyboard, EachPauseNeedsAKeyOfItsOwnAndLeavesItWaiting) {
     Terminal terminal;
-    terminal.start([](Console& console) {
+    terminal.start([&](Console& console) {
+        terminal.press_meanwhile("x");
         console.pause_seconds(3);
         console.pause_seconds(4);
         console.pause_seconds(5);
@@ -38,7 +39,7 @@ TEST(Keyboard, EachPauseNeedsAKeyOfItsOwnAndLeavesItWaiting) {
     terminal.press("b");
 
     EXPECT_TRUE(terminal.has_ended());
-    EXPECT_EQ(waiting_keys(terminal.console), "ab");
+    EXPECT_EQ(waiting_keys(terminal.console), "xab");
 }
 
 TEST(Keyboard, PauseHaltsUntilAKeyThatIsNotPassedOn) {

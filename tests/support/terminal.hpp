@@ -48,6 +48,9 @@ public:
     void send(const Event& event);
     void press(std::string_view keys);
 
+    // For the program to call: a key goes down while it is busy, and not waiting.
+    void press_meanwhile(const std::string& key) { event_ = Event{Event::Kind::key_press, key}; }
+
     // Lets every timed pause run out, until the program wants a key or has ended.
     void settle();
 
