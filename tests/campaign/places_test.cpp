@@ -62,14 +62,17 @@ TEST(Inn, RestoresTheArmyForItsFullPriceOnly) {
     Game game;
     game.state.party[4].men = 0;
     game.state.tactic_points = 1;
-    game.state.gold = 19;
-    game.arrive(town_of_velkora, 3);
-    const GameState before = game.state;
-    game.type("1\r");
-    EXPECT_EQ(game.screen().row(12), "Innkeeper:  Hey! You don't have enough money.");
-    EXPECT_EQ(game.state, before);
+    for (const Number too_little : {19.0F, 19.5F}) {
+        game.state.gold = too_little;
+        game.arrive(town_of_velkora, 3);
+        const GameState before = game.state;
+        game.type("1\r");
+        EXPECT_EQ(game.screen().row(12), "Innkeeper:  Hey! You don't have enough money.");
+        EXPECT_EQ(game.state, before) << too_little;
+    }
 
     game.state.gold = 20;
+    game.arrive(town_of_velkora, 3);
     game.type("1\r");
     EXPECT_EQ(game.screen().row(3), "Money you have- 0");
     EXPECT_EQ(game.state.party[4].men, 90);
