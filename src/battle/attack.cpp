@@ -15,8 +15,11 @@ bool roll_critical_hit(Random& random) {
     return random.next_below(20) < 2;
 }
 
+}  // namespace
+
 // Armour counts before the doublings, so good armour holds even a huge army to one kill.
-void strike(Console& console, const auto& attacker, auto& target, PlayMode mode) {
+template <typename Attacker, typename Target>
+void resolve_attack(Console& console, const Attacker& attacker, Target& target, PlayMode mode) {
     // The product of two singles is exact in a double, and dividing last keeps the whole part so.
     const double base = std::floor(double{attacker.attack_power} * attacker.strength / 100);
     auto damage = static_cast<Number>(base - target.armor_class);
@@ -35,15 +38,8 @@ void strike(Console& console, const auto& attacker, auto& target, PlayMode mode)
     target.men -= damage;
 }
 
-}  // namespace
-
-void resolve_attack(Console& console, const PartyUnit& attacker, EnemyUnit& target, PlayMode mode) {
-    strike(console, attacker, target, mode);
-}
-
-void resolve_attack(Console& console, const EnemyUnit& attacker, PartyUnit& target, PlayMode mode) {
-    strike(console, attacker, target, mode);
-}
+template void resolve_attack(Console&, const PartyUnit&, EnemyUnit&, PlayMode);
+template void resolve_attack(Console&, const EnemyUnit&, PartyUnit&, PlayMode);
 
 void report_kill(Console& console, std::string_view killer, Number men, std::string_view victim,
                  PlayMode mode) {

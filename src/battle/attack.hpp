@@ -11,8 +11,9 @@ namespace velkora {
 // Automatic play does not stop for the player to read each blow.
 enum class PlayMode { manual, automatic };
 
-void resolve_attack(Console& console, const PartyUnit& attacker, EnemyUnit& target, PlayMode mode);
-void resolve_attack(Console& console, const EnemyUnit& attacker, PartyUnit& target, PlayMode mode);
+// A party unit against an enemy unit, or the other way round.
+template <typename Attacker, typename Target>
+void resolve_attack(Console& console, const Attacker& attacker, Target& target, PlayMode mode);
 
 // A random unit that is standing, or any at all when none is.
 template <typename Unit>

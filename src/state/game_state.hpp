@@ -26,8 +26,8 @@ struct CampaignState {
 
     Number just_left_place = 0;  // Keeps a place's menu shut until the party has moved.
 
-    // Nothing reads these three, but the save files hold them: where the last count over the slots
-    // ended, and the corner of the last map cell drawn.
+    // These three carry nothing from one screen to the next, but the save files hold them: where
+    // the last count ended, and the corner of the last map cell drawn.
     Number unit_index = 0;
     Number tile_x = 0;
     Number tile_y = 0;
