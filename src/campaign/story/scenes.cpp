@@ -3,7 +3,6 @@
 #include "campaign/story/companions.hpp"
 #include "script/script.hpp"
 #include "state/party_position.hpp"
-#include "state/stages.hpp"
 
 namespace velkora {
 namespace {
@@ -51,12 +50,6 @@ constexpr Script capture = {
     pause(30),
 };
 
-constexpr Script creatures_last_word = {
-    blank_line,
-    line("Strange Creature: Grhlxnth..."),
-    pause(10),
-};
-
 constexpr Script ending = {
     line("(Wei Guan walks up to Sondai and beheads him with a single stroke.)"),
     pause(5),
@@ -92,11 +85,6 @@ void capture_scene(GameState& state, Console& console) {
     play(state, console, capture);
     leave_for_dead(state, Cell::beside_castle_sondai);
     state.world_map.set(Cell::strait_1, TerrainCode::water);
-}
-
-void creature_aftermath(GameState& state, Console& console) {
-    play(state, console, creatures_last_word);
-    state.story_stage = stage::creature_met;
 }
 
 void ending_scene(GameState& state, Console& console) {

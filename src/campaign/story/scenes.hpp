@@ -1,4 +1,4 @@
-// The four scenes that follow a story battle and do more than move the story one stage on.
+// The scenes after a story battle that carry the party off or end the game.
 #pragma once
 
 #include "console/console.hpp"
@@ -8,9 +8,8 @@ namespace velkora {
 
 void fire_trap_scene(GameState& state, Console& console);
 
-// These two play alike whether the battle was won or lost.
+// Plays alike whether the battle was won or lost.
 void capture_scene(GameState& state, Console& console);
-void creature_aftermath(GameState& state, Console& console);
 
 [[noreturn]] void ending_scene(GameState& state, Console& console);
 

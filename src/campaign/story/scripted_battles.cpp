@@ -3,6 +3,7 @@
 #include "campaign/story/scenes.hpp"
 #include "encounters/encounters.hpp"
 #include "screens/overworld_view.hpp"
+#include "state/stages.hpp"
 
 namespace velkora {
 namespace {
@@ -12,6 +13,12 @@ using enum Cell;
 using enum TerrainCode;
 
 // clang-format off
+constexpr Script creature_aftermath = {
+    blank_line,
+    line("Strange Creature: Grhlxnth..."),
+    pause(10),
+};
+
 constexpr ScriptedBattleRule rows[] = {
     // The rising in Velkora
     {.cell = town_of_velkora, .stage = 0, .reward = {.gold = 55, .experience = 348},
@@ -275,7 +282,8 @@ constexpr ScriptedBattleRule rows[] = {
 
     {.cell = creature_shore, .stage = 41, .reward = {.gold = 99999, .experience = 99999},
      .finish = last_line_stays,
-     .scene = creature_aftermath},
+     .aftermath = creature_aftermath,
+     .next_stage = stage::creature_met},
 
     // The liberation
     {.cell = fort_bolu, .stage = 42, .reward = {.gold = 2000, .experience = 20000},
@@ -366,7 +374,7 @@ void run_scripted_battle(GameState& state, Console& console, const ScriptedBattl
 
     play(state, console, battle.aftermath);
     apply_effects(state, battle.effects);
-    state.story_stage = battle.stage + 1;
+    state.story_stage = battle.next_stage;
     if (battle.scene != nullptr) {
         battle.scene(state, console);
     }

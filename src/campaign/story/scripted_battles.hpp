@@ -19,6 +19,7 @@ struct ScriptedBattleRule {
     Reward reward{};
     BattleFinish finish;
     Script aftermath{};
+    Number next_stage = stage + 1;
     StoryEffects effects{};
     void (*scene)(GameState&, Console&) = nullptr;
 
