@@ -21,7 +21,7 @@ BENCHMARK(detailed_overworld_redraw)->Unit(benchmark::kMillisecond);
 // The aim is 10 s.
 void whole_game(benchmark::State& runs) {
     while (runs.KeepRunning()) {
-        Player(std::chrono::hours(12)).play_to_the_ending();
+        Player().play_to_the_ending();
     }
 }
 BENCHMARK(whole_game)->Unit(benchmark::kSecond)->UseRealTime();

@@ -81,7 +81,7 @@ void Terminal::type(std::string_view keys) {
 }
 
 std::string Terminal::watch(std::string_view keys) {
-    transcript_ = keys.empty() ? screen_.text() : "";
+    transcript_ = "";
     type(keys);
     return std::exchange(transcript_, std::nullopt).value_or("");
 }

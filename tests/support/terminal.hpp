@@ -61,7 +61,7 @@ public:
     void type(std::string_view keys);
 
     // Types, and returns the text of every screen on which the program waited meanwhile.
-    std::string watch(std::string_view keys = "");
+    std::string watch(std::string_view keys);
 
     const Screen& screen() const { return screen_; }
     bool has_ended() const { return ended_; }

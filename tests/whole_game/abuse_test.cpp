@@ -14,7 +14,7 @@ protected:
     // One save from each stage of the story.
     static const std::vector<Files>& story_saves() {
         static const std::vector<Files> saves = [] {
-            Player player(std::chrono::hours(12));
+            Player player;
             player.play_to_the_ending();
             std::vector<Files> all;
             for (const auto& [stage, files] : player.record().saves) {

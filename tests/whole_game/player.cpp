@@ -11,6 +11,9 @@
 namespace velkora {
 namespace {
 
+// The time of day seeds the game, so every playthrough is the same.
+constexpr Time first_start = std::chrono::hours(12);
+
 constexpr Number final_stage = 51;
 constexpr int most_loads = 200;
 constexpr Number gold_kept_for_inns = 100;
@@ -60,7 +63,7 @@ std::optional<std::string> best_purchase(const GameState& state, const ArmsShop&
 }  // namespace
 
 void Player::play_to_the_ending() {
-    start_program();
+    game_->start_time_of_day = first_start;
     game_->launch();
     game_->type("0\r0\rAda\ryes\r");
     save_quit_and_load();
@@ -68,7 +71,7 @@ void Player::play_to_the_ending() {
     int defeats_running = 0;
     while (state().story_stage != final_stage) {
         try {
-            train(defeats_running);
+            train(2 * defeats_running);
             play_stage();
             defeats_running = 0;
         } catch (const Defeated&) {
@@ -76,30 +79,25 @@ void Player::play_to_the_ending() {
                 throw std::runtime_error("stuck at stage" + number_to_string(state().story_stage));
             }
             ++defeats_running;
-            start_program();
-            game_->load();
-            ++record_.loads;
+            restart_and_load();
         }
     }
 }
 
 // Nothing but the save files and the time of day outlasts a run of the program.
-void Player::start_program() {
+void Player::restart_and_load() {
     auto next = std::make_unique<Game>();
-    if (game_) {
-        time_of_day_ += game_->clock;
-        next->disk.files = game_->disk.files;
-    }
-    next->start_time_of_day = time_of_day_;
+    next->disk.files = game_->disk.files;
+    next->start_time_of_day = game_->start_time_of_day + game_->clock;
     game_ = std::move(next);
+    game_->load();
+    ++record_.loads;
 }
 
 void Player::save_quit_and_load() {
     save();
     game_->type("q ");
-    start_program();
-    game_->load();
-    ++record_.loads;
+    restart_and_load();
 }
 
 void Player::play_stage() {
@@ -124,7 +122,7 @@ void Player::play_stage() {
 
 // Steps in and out of a place until rebels come. At a quiet stage none will, and it gives up.
 void Player::train(int battles) {
-    for (int fought = 0; fought < 2 * battles; ++fought) {
+    for (int fought = 0; fought < battles; ++fought) {
         rest();
         save();
         const PlaceMenu& place = nearest_place();
@@ -170,9 +168,8 @@ void Player::save() {
     record_.saves[state().story_stage] = game_->disk.files;
 }
 
-const PlaceMenu* Player::open_menu() const {
-    const bool is_open = game_->screen().row(2).starts_with("You are in ");
-    return is_open ? &place_on(party_cell(state())) : nullptr;
+bool Player::is_in_menu() const {
+    return game_->screen().row(2).starts_with("You are in ");
 }
 
 const PlaceMenu& Player::nearest_place() const {
@@ -194,7 +191,7 @@ void Player::walk_to(Cell goal) {
 }
 
 void Player::enter(const PlaceMenu& place) {
-    if (party_is_on(state(), place.cell) && open_menu() == nullptr) {
+    if (party_is_on(state(), place.cell) && !is_in_menu()) {
         step(step_aside(state()));
     }
     walk_to(place.cell);
@@ -207,7 +204,7 @@ void Player::choose(PlaceItemKind kind, const std::string& answers) {
 }
 
 void Player::leave_menu() {
-    if (open_menu() != nullptr) {
+    if (is_in_menu()) {
         choose(PlaceItemKind::leave);
     }
 }
@@ -221,7 +218,7 @@ void Player::step(const std::string& key) {
 // Then plays whatever follows, until the game is back on the map or in a menu.
 void Player::type(const std::string& keys) {
     game_->type(keys);
-    while (!game_->is_idle() && open_menu() == nullptr && state().story_stage != final_stage) {
+    while (!game_->is_idle() && !is_in_menu() && state().story_stage != final_stage) {
         if (game_->screen().row(30).starts_with("Press any key")) {
             throw Defeated{};
         }

@@ -22,9 +22,6 @@ public:
         int loads = 0;
     };
 
-    // The seed is the time of day at which the player sits down.
-    explicit Player(Time seed) : time_of_day_(seed) {}
-
     // Returns on the last screen of the story. Throws a std::runtime_error if it cannot get there.
     void play_to_the_ending();
 
@@ -35,10 +32,10 @@ private:
     struct Defeated {};
 
     const GameState& state() const { return game_->state; }
-    const PlaceMenu* open_menu() const;
+    bool is_in_menu() const;
     const PlaceMenu& nearest_place() const;
 
-    void start_program();
+    void restart_and_load();
     void save_quit_and_load();
     void play_stage();
     void train(int battles);
@@ -54,8 +51,7 @@ private:
     void type(const std::string& keys);
     void fight();
 
-    Time time_of_day_;
-    std::unique_ptr<Game> game_;
+    std::unique_ptr<Game> game_ = std::make_unique<Game>();
     Record record_;
 };
 

@@ -5,7 +5,7 @@ namespace velkora {
 namespace {
 
 TEST(WholeGame, IsWonThroughTheKeyboardAlone) {
-    Player player(std::chrono::hours(12));
+    Player player;
     player.play_to_the_ending();
 
     const Player::Record& record = player.record();

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "campaign/overworld/movement.hpp"
 #include "campaign/story/ambush.hpp"
 #include "campaign/story/gates.hpp"
 #include "campaign/story/scripted_battles.hpp"
@@ -22,7 +23,7 @@ std::array<std::pair<std::string, Cell>, 4> steps_from(Cell cell) {
 }
 
 bool is_open(const GameState& state, Cell cell) {
-    for (const auto terrain : {TerrainCode::forest, TerrainCode::mountains, TerrainCode::water}) {
+    for (const TerrainCode terrain : blocking_terrain) {
         if (state.world_map.holds(cell, terrain)) {
             return false;
         }

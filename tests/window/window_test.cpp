@@ -26,9 +26,12 @@ protected:
         }
     }
 
+    // The party's red body stands in the middle of the map.
+    bool shows_map() const { return desktop.screen().pixel(340, 260) == Color::red; }
+
     void press_and_see_map(const std::string& keys) {
         desktop.press(keys);
-        if (!eventually([&] { return desktop.screen().pixel(340, 260) == Color::red; })) {
+        if (!eventually([&] { return shows_map(); })) {
             throw std::runtime_error("never showed the map:\n" + desktop.screen().text());
         }
     }
@@ -77,7 +80,7 @@ TEST_F(RealWindow, SavesBesideTheProgramAndLoadsFromAnywhere) {
     desktop.press("Left 8 Return");
     ASSERT_TRUE(eventually([&] {
         desktop.press("shift");
-        return desktop.screen().pixel(340, 260) == Color::red;
+        return shows_map();
     }));
     desktop.press("s");
     ASSERT_TRUE(eventually([&] { return home.names().contains("Forvel3.sav"); }));

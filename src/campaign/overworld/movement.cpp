@@ -7,9 +7,6 @@
 namespace velkora {
 namespace {
 
-constexpr TerrainCode blocking_terrain[] = {TerrainCode::forest, TerrainCode::mountains,
-                                            TerrainCode::water};
-
 void take_step(GameState& state, Console& console, Offset direction) {
     shift_party(state, direction);
     for (const TerrainCode terrain : blocking_terrain) {

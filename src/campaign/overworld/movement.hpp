@@ -7,6 +7,9 @@
 
 namespace velkora {
 
+inline constexpr TerrainCode blocking_terrain[] = {TerrainCode::forest, TerrainCode::mountains,
+                                                   TerrainCode::water};
+
 // A step that the terrain blocks counts all the same.
 void move_party(GameState& state, Console& console, Offset direction);
 
