@@ -7,6 +7,7 @@
 #include <iterator>
 #include <span>
 #include <sstream>
+#include <utility>
 
 namespace velkora {
 namespace {
@@ -18,6 +19,19 @@ void require(bool condition, const std::string& otherwise) {
 }
 
 }  // namespace
+
+std::vector<std::string> command_for(const std::filesystem::path& program,
+                                     std::vector<std::string> env_arguments) {
+    std::vector<std::string> command = std::move(env_arguments);
+    command.insert(command.begin(), "env");
+    // The bell is not to ring on the desktop of whoever runs the tests.
+    command.emplace_back("SDL_AUDIODRIVER=dummy");
+    // SDL and Xlib leave memory behind at exit. The game's own leaks show in the other tests.
+    command.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    command.emplace_back("TSAN_OPTIONS=suppressions=\"" VELKORA_TSAN_SUPPRESSIONS "\"");
+    command.push_back(program);
+    return command;
+}
 
 struct Desktop::Connection {
     Display* display = nullptr;
@@ -77,11 +91,9 @@ Desktop::~Desktop() {
 }
 
 Process& Desktop::launch(const std::filesystem::path& program, const std::filesystem::path& from) {
-    // SDL and Xlib leave memory behind at exit. The game's own leaks show in the other tests.
-    Process& process = program_.emplace(
-        std::vector<std::string>{"env", "--chdir", from, "DISPLAY=" + display_name_,
-                                 "ASAN_OPTIONS=detect_leaks=0", program},
-        logs_.path() / "program");
+    Process& process =
+        program_.emplace(command_for(program, {"--chdir", from, "DISPLAY=" + display_name_}),
+                         logs_.path() / "program");
     const bool appeared = eventually([&] { return x_->find_window(); });
     require(appeared, "no window appeared:\n" + process.output());
     XSetInputFocus(x_->display, x_->window, RevertToPointerRoot, CurrentTime);

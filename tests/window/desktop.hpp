@@ -4,12 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/screen.hpp"
 #include "support/temporary_folder.hpp"
 #include "window/process.hpp"
 
 namespace velkora {
+
+// Starts the program through `env`, with these arguments and the settings that every test needs.
+std::vector<std::string> command_for(const std::filesystem::path& program,
+                                     std::vector<std::string> env_arguments);
 
 class Desktop {
 public:

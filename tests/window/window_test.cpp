@@ -46,9 +46,8 @@ protected:
 };
 
 TEST_F(RealProgram, SaysInOneLineThatThereIsNoDisplay) {
-    Process game(
-        {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "ASAN_OPTIONS=detect_leaks=0", program},
-        elsewhere.path() / "log");
+    Process game(command_for(program, {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}),
+                 elsewhere.path() / "log");
     EXPECT_EQ(game.exit_code(), 1);
     EXPECT_THAT(game.output(), testing::MatchesRegex("Cannot open a window[^\n]*\n"));
 }
