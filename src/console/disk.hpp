@@ -1,4 +1,5 @@
-// The file operations, on the files of one folder. Each throws a RuntimeError when it fails.
+// The file operations, on the files of one folder and those that its links lead to. Each throws a
+// RuntimeError when it fails.
 #pragma once
 
 #include <memory>
@@ -8,8 +9,8 @@
 namespace velkora {
 
 enum class FileMode {
-    input,   // The file must exist.
-    output,  // The file is created or emptied.
+    input,   // The file must exist, and be a regular file.
+    output,  // The file is created afresh: whatever had its name is removed, not written through.
 };
 
 // An open file. One that is dropped without `close_file` is closed too, but nothing is checked.
@@ -32,8 +33,14 @@ public:
     virtual std::unique_ptr<File> open_file(const std::string& name, FileMode mode) = 0;
     virtual bool file_exists(const std::string& name) = 0;
 
+    // For a link, the name of the file that it leads to, which must exist. Otherwise `name` itself.
+    virtual std::string follow_link(const std::string& name) = 0;
+
     // Fails for an existing file that is not meant to be written.
     virtual void check_writable(const std::string& name) = 0;
+
+    // Does nothing if there is no file to copy them from.
+    virtual void copy_permissions(const std::string& from, const std::string& to) = 0;
 
     // Replaces a file of the new name in one step.
     virtual void rename_file(const std::string& from, const std::string& to) = 0;
@@ -41,8 +48,8 @@ public:
     // A file that is not there counts as removed.
     virtual void remove_file(const std::string& name) = 0;
 
-    // Returns once the names created, renamed and removed would outlast a power cut.
-    virtual void sync_folder() = 0;
+    // Returns once the names created, renamed and removed there would outlast a power cut.
+    virtual void sync_folder_of(const std::string& name) = 0;
 };
 
 }  // namespace velkora

@@ -9,11 +9,10 @@ std::string staged(const std::string& name) {
     return name + ".new";
 }
 
-void write_durably(Disk& disk, const std::string& name, std::string_view text) {
-    const auto file = disk.open_file(name, FileMode::output);
-    file->write_file_text(text);
-    file->sync_file();
-    file->close_file();
+void write_durably(File& file, std::string_view text) {
+    file.write_file_text(text);
+    file.sync_file();
+    file.close_file();
 }
 
 // For tidying up, which may fail without harm: the set reads whole at every step of it, and the
@@ -28,6 +27,12 @@ bool attempt(const auto& step) {
 }
 
 }  // namespace
+
+FileSet::FileSet(Disk& disk, const std::vector<std::string>& names) : disk_(disk) {
+    for (const std::string& name : names) {
+        names_.push_back(disk_.follow_link(name));
+    }
+}
 
 std::vector<std::string> FileSet::read() {
     // On a disk that cannot be written, the new files are read where they are.
@@ -61,22 +66,25 @@ void FileSet::replace(const std::vector<std::string>& texts) {
 
 void FileSet::stage(const std::vector<std::string>& texts) {
     // No power cut may bring an earlier marker back beside files that are half written.
-    disk_.sync_folder();
+    sync_folders();
     for (std::size_t index = 0; index < names_.size(); ++index) {
-        write_durably(disk_, staged(names_[index]), texts.at(index));
+        const std::string& name = names_[index];
+        const auto file = disk_.open_file(staged(name), FileMode::output);
+        disk_.copy_permissions(name, staged(name));
+        write_durably(*file, texts.at(index));
     }
-    disk_.sync_folder();
+    sync_folders();
 }
 
 void FileSet::commit() {
-    write_durably(disk_, marker(), "");
-    disk_.sync_folder();
+    write_durably(*disk_.open_file(marker(), FileMode::output), "");
+    sync_folders();
 }
 
 void FileSet::abandon() {
     // The marker goes first: beside only some of the staged files it would mix two sets.
     disk_.remove_file(marker());
-    disk_.sync_folder();
+    sync_folders();
     for (const std::string& name : names_) {
         disk_.remove_file(staged(name));
     }
@@ -91,8 +99,14 @@ void FileSet::finish() {
             disk_.rename_file(staged(name), name);
         }
     }
-    disk_.sync_folder();
+    sync_folders();
     disk_.remove_file(marker());
+}
+
+void FileSet::sync_folders() {
+    for (const std::string& name : names_) {
+        disk_.sync_folder_of(name);
+    }
 }
 
 }  // namespace velkora

@@ -3,10 +3,12 @@
 // The new texts are first written beside the old files. Once they are safely on the disk an empty
 // marker file is created, and from that moment they are the set. Then they are renamed into place
 // and the marker is removed. Whoever finds the marker later finishes those last steps.
+//
+// Where a name is a link, all this happens beside the file that it leads to: the link stays, and no
+// rename has to cross to another file system.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "console/disk.hpp"
@@ -15,7 +17,8 @@ namespace velkora {
 
 class FileSet {
 public:
-    FileSet(Disk& disk, std::vector<std::string> names) : disk_(disk), names_(std::move(names)) {}
+    // Throws a RuntimeError if a name is a link that cannot be followed.
+    FileSet(Disk& disk, const std::vector<std::string>& names);
 
     // The text of each file. Throws a RuntimeError if one cannot be read.
     std::vector<std::string> read();
@@ -29,6 +32,7 @@ private:
     void commit();
     void abandon();
     void finish();
+    void sync_folders();
 
     Disk& disk_;
     std::vector<std::string> names_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <tuple>
 
 #include "console/runtime_error.hpp"
 
@@ -36,6 +37,18 @@ Result checked(Result result, std::source_location where = std::source_location:
         throw RuntimeError(error_code_for(errno), where);
     }
     return result;
+}
+
+using FileStatus = struct stat;
+
+// Anything else is refused unopened: a pipe or a device could keep the program waiting for ever.
+FileStatus require_regular_file(const std::filesystem::path& path) {
+    FileStatus status{};
+    checked(::stat(path.c_str(), &status));
+    if (!S_ISREG(status.st_mode)) {
+        throw RuntimeError(ErrorCode::permission_denied);
+    }
+    return status;
 }
 
 class OpenFile final : public File {
@@ -83,8 +96,13 @@ private:
 }  // namespace
 
 std::unique_ptr<File> Folder::open_file(const std::string& name, FileMode mode) {
-    const int flags = mode == FileMode::input ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
-    return std::make_unique<OpenFile>(path_ / name, flags);
+    const std::filesystem::path path = path_ / name;
+    if (mode == FileMode::input) {
+        require_regular_file(path);
+        return std::make_unique<OpenFile>(path, O_RDONLY);
+    }
+    remove_file(name);
+    return std::make_unique<OpenFile>(path, O_WRONLY | O_CREAT | O_EXCL);
 }
 
 bool Folder::file_exists(const std::string& name) {
@@ -96,6 +114,19 @@ bool Folder::file_exists(const std::string& name) {
     return checked(result) == 0;
 }
 
+std::string Folder::follow_link(const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path_ / name, error)) {
+        return name;
+    }
+    // A missing target is not created: it may be on a drive that is not mounted just now.
+    const std::filesystem::path target = std::filesystem::canonical(path_ / name, error);
+    if (error) {
+        throw RuntimeError(error_code_for(error.value()));
+    }
+    return target;
+}
+
 void Folder::check_writable(const std::string& name) {
     if (!file_exists(name)) {
         return;
@@ -104,11 +135,24 @@ void Folder::check_writable(const std::string& name) {
     checked(::access(path.c_str(), W_OK));
 
     // Root has access to everything, but a file marked read-only is still meant to stay.
-    struct stat status{};
-    checked(::stat(path.c_str(), &status));
-    if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    if ((require_regular_file(path).st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         throw RuntimeError(ErrorCode::permission_denied);
     }
+}
+
+void Folder::copy_permissions(const std::string& from, const std::string& to) {
+    if (!file_exists(from)) {
+        return;
+    }
+    const FileStatus wanted = require_regular_file(path_ / from);
+    const std::filesystem::path path = path_ / to;
+
+    // Some drives give all their files one mode, and refuse to be asked even for that.
+    if (require_regular_file(path).st_mode != wanted.st_mode) {
+        checked(::chmod(path.c_str(), wanted.st_mode & ALLPERMS));
+    }
+    // Only root may give a file away, and must, or the owner of a private file is locked out.
+    std::ignore = ::chown(path.c_str(), wanted.st_uid, wanted.st_gid);
 }
 
 void Folder::rename_file(const std::string& from, const std::string& to) {
@@ -116,13 +160,13 @@ void Folder::rename_file(const std::string& from, const std::string& to) {
 }
 
 void Folder::remove_file(const std::string& name) {
-    if (file_exists(name)) {
-        checked(::unlink((path_ / name).c_str()));
-    }
+    const std::filesystem::path path = path_ / name;
+    const int result = ::unlink(path.c_str());
+    checked(result < 0 && errno == ENOENT ? 0 : result);
 }
 
-void Folder::sync_folder() {
-    OpenFile(path_, O_RDONLY | O_DIRECTORY).sync_file();
+void Folder::sync_folder_of(const std::string& name) {
+    OpenFile((path_ / name).parent_path(), O_RDONLY | O_DIRECTORY).sync_file();
 }
 
 Folder enter_program_folder() {

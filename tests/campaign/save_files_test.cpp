@@ -130,8 +130,8 @@ TEST(Saves, ALoadFinishesASaveThatWasCutShortOrReadsItWhereItLies) {
     game.load();
     EXPECT_EQ(game.disk.files, new_game);
 
-    // The first few operations of the load are its attempt to finish.
-    for (int operation = 0; operation < 8; ++operation) {
+    // A load follows the three names, and its next operations are its attempt to finish.
+    for (int operation = 3; operation < 13; ++operation) {
         EXPECT_EQ(loaded_from(half_renamed, DiskFault{DiskFault::Kind::once, operation}), new_game)
             << operation;
     }

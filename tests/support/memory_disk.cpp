@@ -50,7 +50,16 @@ bool MemoryDisk::file_exists(const std::string& name) {
     return files.contains(name);
 }
 
+std::string MemoryDisk::follow_link(const std::string& name) {
+    begin_operation();
+    return name;
+}
+
 void MemoryDisk::check_writable(const std::string& /*name*/) {
+    begin_operation();
+}
+
+void MemoryDisk::copy_permissions(const std::string& /*from*/, const std::string& /*to*/) {
     begin_operation();
 }
 
@@ -69,7 +78,7 @@ void MemoryDisk::remove_file(const std::string& name) {
     unsynced_.erase(name);
 }
 
-void MemoryDisk::sync_folder() {
+void MemoryDisk::sync_folder_of(const std::string& /*name*/) {
     begin_operation();
 }
 

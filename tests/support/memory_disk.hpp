@@ -31,10 +31,12 @@ public:
 
     std::unique_ptr<File> open_file(const std::string& name, FileMode mode) override;
     bool file_exists(const std::string& name) override;
+    std::string follow_link(const std::string& name) override;
     void check_writable(const std::string& name) override;
+    void copy_permissions(const std::string& from, const std::string& to) override;
     void rename_file(const std::string& from, const std::string& to) override;
     void remove_file(const std::string& name) override;
-    void sync_folder() override;
+    void sync_folder_of(const std::string& name) override;
 
 private:
     class MemoryFile;

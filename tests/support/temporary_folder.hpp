@@ -11,8 +11,9 @@ namespace velkora {
 
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "velkora-XXXXXX";
+    explicit TemporaryFolder(
+        const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+        std::string name = parent / "velkora-XXXXXX";
         if (::mkdtemp(name.data()) == nullptr) {
             throw std::runtime_error("cannot create " + name);
         }
