@@ -48,7 +48,7 @@ constexpr ScriptedEncounter rows[] = {
     {.cell = castle_quen, .stage = 46,
      .army = garrison(blair, guard(9000, Str{74})),
      .intro = {blank_line,
-         line("Blair:  Intruders! Guards, destroy them! I shall watch from back here."),
+         line("Blair:  Intruders! With me, guards! Destroy every last one of them!"),
          pause(5)}},
 
     {.cell = fort_quen, .stage = 47,
@@ -60,7 +60,7 @@ constexpr ScriptedEncounter rows[] = {
     {.cell = castle_dot, .stage = 48,
      .army = garrison(skeltor, guard(11000, Str{76})),
      .intro = {blank_line,
-         line("Skeltor:  I am the first of Sondai's generals. I will not fail him."),
+         line("Skeltor:  I am Sondai's greatest general, and I will not fail him."),
          pause(5)}},
 
     {.cell = castle_wei_guan, .stage = 49,

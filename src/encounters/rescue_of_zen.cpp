@@ -26,7 +26,7 @@ constexpr ScriptedEncounter rows[] = {
     {.cell = zen_gate, .stage = 27,
      .army = {{sonun, rendin, zen_rebel}},
      .intro = {blank_line,
-         line("Sonun:  So you are the ones who mean to save Zen? I very much doubt it."),
+         line("Sonun:  So you think you can save Zen? I very much doubt it."),
          key_wait}},
 
     {.cell = fort_zen, .stage = 28,

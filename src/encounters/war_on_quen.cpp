@@ -45,7 +45,7 @@ constexpr ScriptedEncounter rows[] = {
     {.cell = poiseu_camp, .stage = 13,
      .army = {{poiseu, xavier, yunglin, quen_rebel}},
      .intro = {blank_line,
-         line("Poiseu:  There is one road through here, and you will never get past me on it."),
+         line("Poiseu:  This is as far as you go. You will never get past me!"),
          key_wait}},
 
     {.cell = fort_quen, .stage = 14,

@@ -54,7 +54,7 @@ constexpr ScriptedEncounter rows[] = {
      .army = {{sondai}},
      .intro = {blank_line,
          line("Sondai:  You again? Did my wall of fire teach you nothing of my power?"),
-         line("Wei Guan:  That was the last lesson you will ever give with it!"),
+         line("Wei Guan:  Your fire will never teach anyone anything again!"),
          line("Sondai:  Wei Guan! How did you get out of my prison?"),
          line("Wei Guan:  No cell can hold the strongest warrior in the land. Take this!"),
          pause(50),

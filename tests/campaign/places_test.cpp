@@ -147,5 +147,34 @@ TEST(KingTalks, FourMoveTheStoryOnOnceAndRunIntoTheNextTalk) {
     }
 }
 
+TEST(KingTalks, WhatIsSaidNextLeavesNoLetterOfTheirFirstLine) {
+    const struct {
+        Cell castle;
+        Number stage;
+        int row;
+        std::string items;  // The talk, the inn without gold, and the news.
+    } talks[] = {
+        {castle_velkora, 3, 14, "124"},
+        {castle_dot, 10, 13, "123"},
+        {castle_quen, 19, 13, "123"},
+        {castle_quenton, 26, 13, "123"},
+    };
+    for (const auto& talk : talks) {
+        for (const char item : talk.items) {
+            Game game;
+            game.arrive(talk.castle, talk.stage);
+            game.type("1\r");
+            game.state.gold = 0;
+            game.type(std::string{item, '\r'});
+            const std::string over_the_talk = game.screen().row(talk.row);
+
+            game.arrive(talk.castle, talk.stage + 1);
+            game.type(std::string{item, '\r'});
+            EXPECT_THAT(over_the_talk, HasSubstr(":  "));
+            EXPECT_EQ(over_the_talk, game.screen().row(talk.row));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkora

@@ -22,6 +22,7 @@ struct KingTalk {
 };
 
 // A talk that moves the story on runs straight into the row of the new stage, which follows it.
+// Whatever is said next is printed over a talk's first line, so its letters stop short of the end.
 // clang-format off
 constexpr KingTalk king_talks[] = {
     {.place = castle_velkora, .stages = before(guywen_fled), .steps = {
@@ -47,7 +48,7 @@ constexpr KingTalk king_talks[] = {
         padded(77, "King Zul:  Splendid work! Take some leave. The fields to the east are lovely."),
         pause(5)}},
     {.place = castle_dot, .stages = at(raid_repelled), .steps = {
-        line("King Zul:  It is lucky you caught the Quen attack in time, or this castle would"),
+        padded(79, "King Zul:  It is lucky you caught the Quen attack in time, or my court would"),
         line("            be in ashes tonight. But that was only their vanguard. My scouts"),
         line("            report an army that is more than twice as big as ours."),
         line("            I will not send my people to die in a war they cannot win."),
@@ -90,7 +91,7 @@ constexpr KingTalk king_talks[] = {
         pause(5)}},
 
     {.place = castle_quenton, .stages = at(quenton_conquered), .steps = {
-        line("King Zul:  You have my thanks. But my brother, who rules the Zen territory to"),
+        padded(77, "King Zul:  I thank you all. But my brother, who rules the Zen territory to"),
         line("          the north, is hard pressed by his own northern neighbors. He appeals"),
         line("          for help, and I have offered him your army. My foresters have cleared"),
         line("          a stretch of the forest west of here to shorten your road. Zen sends"),
