@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "console/drawing.hpp"
+#include "console/screen/drawing.hpp"
 #include "script/unit_lines.hpp"
 
 namespace velkora {

@@ -4,8 +4,8 @@
 #include <variant>
 #include <vector>
 
-#include "console/file_items.hpp"
-#include "console/file_set.hpp"
+#include "console/files/file_items.hpp"
+#include "console/files/file_set.hpp"
 #include "screens/overworld_view.hpp"
 #include "script/printed_line.hpp"
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/disk.hpp"
+#include "console/files/disk.hpp"
 #include "console/host.hpp"
-#include "console/keyboard.hpp"
+#include "console/input/keyboard.hpp"
 #include "console/random.hpp"
 #include "console/runtime_error.hpp"
-#include "console/text_screen.hpp"
+#include "console/screen/text_screen.hpp"
 
 namespace velkora {
 

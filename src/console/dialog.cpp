@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/keys.hpp"
+#include "console/input/keys.hpp"
 
 namespace velkora {
 namespace {

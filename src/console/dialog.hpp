@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/text_screen.hpp"
+#include "console/screen/text_screen.hpp"
 
 namespace velkora {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/page.hpp"
+#include "console/screen/page.hpp"
 
 namespace velkora {
 

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "console/drawing.hpp"
+#include "console/screen/drawing.hpp"
 
 namespace velkora {
 

@@ -1,6 +1,6 @@
 #include "screens/title.hpp"
 
-#include "console/drawing.hpp"
+#include "console/screen/drawing.hpp"
 #include "script/printed_line.hpp"
 
 namespace velkora {

@@ -1,4 +1,4 @@
-#include "console/drawing.hpp"
+#include "console/screen/drawing.hpp"
 
 #include <limits>
 

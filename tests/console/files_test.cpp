@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "console/file_items.hpp"
-#include "console/file_set.hpp"
-#include "console/folder.hpp"
+#include "console/files/file_items.hpp"
+#include "console/files/file_set.hpp"
+#include "console/files/folder.hpp"
 #include "console/runtime_error.hpp"
 #include "support/matchers.hpp"
 #include "support/temporary_folder.hpp"

@@ -1,6 +1,6 @@
 #include "console/sdl/key_translation.hpp"
 
-#include "console/keys.hpp"
+#include "console/input/keys.hpp"
 #include "support/matchers.hpp"
 
 namespace velkora {

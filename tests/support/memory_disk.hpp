@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "console/disk.hpp"
+#include "console/files/disk.hpp"
 
 namespace velkora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "console/text_screen.hpp"
+#include "console/screen/text_screen.hpp"
 
 namespace velkora {
 namespace {

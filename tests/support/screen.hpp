@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "console/page.hpp"
+#include "console/screen/page.hpp"
 
 namespace velkora {
 

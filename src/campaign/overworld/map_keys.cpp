@@ -3,7 +3,7 @@
 #include "campaign/overworld/equipment_screen.hpp"
 #include "campaign/overworld/movement.hpp"
 #include "campaign/save_files.hpp"
-#include "console/keys.hpp"
+#include "console/input/keys.hpp"
 #include "screens/overworld_view.hpp"
 #include "screens/party_status.hpp"
 #include "screens/world_map_view.hpp"

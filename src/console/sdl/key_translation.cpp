@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/keys.hpp"
+#include "console/input/keys.hpp"
 
 namespace velkora {
 namespace {

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "console/folder.hpp"
+#include "console/files/folder.hpp"
 #include "console/sdl/mailbox.hpp"
 #include "console/sdl/window.hpp"
 

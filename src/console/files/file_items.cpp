@@ -1,4 +1,4 @@
-#include "console/file_items.hpp"
+#include "console/files/file_items.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The console's line input: echo, Backspace, the cursor and the bell.
 #include "console/console.hpp"
-#include "console/entry.hpp"
-#include "console/keys.hpp"
+#include "console/input/entry.hpp"
+#include "console/input/keys.hpp"
 
 namespace velkora {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/folder.hpp"
+#include "console/files/folder.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "console/font/glyphs.hpp"
-#include "console/page.hpp"
+#include "console/screen/font/glyphs.hpp"
+#include "console/screen/page.hpp"
 
 namespace velkora {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "console/disk.hpp"
+#include "console/files/disk.hpp"
 
 namespace velkora {
 

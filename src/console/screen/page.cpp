@@ -1,4 +1,4 @@
-#include "console/page.hpp"
+#include "console/screen/page.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "console/entry.hpp"
+#include "console/input/entry.hpp"
 
 #include <cmath>
 

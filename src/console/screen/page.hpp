@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "console/color.hpp"
+#include "console/screen/color.hpp"
 
 namespace velkora {
 

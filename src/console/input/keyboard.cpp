@@ -1,4 +1,4 @@
-#include "console/keyboard.hpp"
+#include "console/input/keyboard.hpp"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "console/font/glyphs.hpp"
+#include "console/screen/font/glyphs.hpp"
 
 namespace velkora {
 namespace {
@@ -59,7 +59,8 @@ Glyphs read_font(const std::string& path) {
 
 void write_source(const Glyphs& font, const std::string& path) {
     std::ofstream source(path);
-    source << "#include \"console/font/glyphs.hpp\"\n\nconst velkora::Glyphs velkora::glyphs{{\n";
+    source
+        << "#include \"console/screen/font/glyphs.hpp\"\n\nconst velkora::Glyphs velkora::glyphs{{\n";
     for (const Glyph& glyph : font) {
         source << "    {";
         for (const int row : glyph) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "console/disk.hpp"
+#include "console/files/disk.hpp"
 
 namespace velkora {
 

@@ -1,4 +1,4 @@
-#include "console/file_set.hpp"
+#include "console/files/file_set.hpp"
 
 #include "console/runtime_error.hpp"
 

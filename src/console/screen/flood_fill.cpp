@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "console/drawing.hpp"
 #include "console/rounding.hpp"
+#include "console/screen/drawing.hpp"
 
 namespace velkora {
 namespace {

@@ -2,7 +2,7 @@
 // the page, and any float will do as one.
 #pragma once
 
-#include "console/page.hpp"
+#include "console/screen/page.hpp"
 
 namespace velkora {
 
