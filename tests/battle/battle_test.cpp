@@ -6,7 +6,9 @@
 namespace velkora {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
+using testing::EndsWith;
+using testing::MatchesRegex;
 
 constexpr EnemyUnit brute = enemy_unit("Brute", 5000, Str{50}, axe, cloth);
 constexpr EnemyUnit weakling = enemy_unit("Weakling", 1, Str{50}, knife, no_armor);
@@ -78,6 +80,7 @@ TEST(Battle, ACommandAttacksOnlyWhenItRoundsToASlot) {
 TEST(Battle, TheEnemyViewSpendsTheTurnAndTheFallenHaveNone) {
     Game game;
     game.state.enemy[1] = brute;
+    game.state.enemy[5] = weakling;
     game.state.party[2].men = 0;
     game.run(fight_battle);
 
@@ -85,8 +88,27 @@ TEST(Battle, TheEnemyViewSpendsTheTurnAndTheFallenHaveNone) {
     EXPECT_EQ(game.screen().row(2), std::string(19, ' ') + "Enemy Commander -Brute");
     EXPECT_EQ(game.screen().row(5), "Brute              Men Left- 5000       Str- 50");
     EXPECT_EQ(game.screen().row(6), "A.P.- 40      A.C. 2      Weapon- Axe     Armor- Cloth");
+    EXPECT_EQ(game.screen().row(25), "Weakling           Men Left- 1       Str- 50");
+    EXPECT_THAT(game.screen(), is_text_alone());
     game.type(shift);
     EXPECT_THAT(game.screen().row(1), StartsWith("Minoan 1-5)"));
+}
+
+TEST(Battle, EachEnemyBlowIsShownOnTheTopRowOfAFreshPicture) {
+    Game game;
+    game.make_invincible();
+    game.state.party = {{game.state.party[1]}};
+    game.state.enemy = {{brute, {}, {}, {}, weakling}};
+    game.run(fight_battle);
+    game.press("\r");
+
+    const std::pair<const char*, const char*> blows[] = {{"Brute", " 120 "}, {"Weakling", " 119 "}};
+    for (const auto& [enemy, men_before] : blows) {
+        EXPECT_EQ(game.screen().row(1), enemy + " killed 1 of Ada's men."s);
+        EXPECT_THAT(game.screen().row(6), StartsWith(men_before));
+        EXPECT_EQ(game.sit_out(), 1s);
+    }
+    EXPECT_TRUE(game.is_at_battle_prompt());
 }
 
 TEST(Battle, AVictoryStillFinishesTheRound) {
@@ -146,6 +168,29 @@ TEST(Battle, ADefeatEndsTheGameExceptAtTheSiegeOfVelkora) {
             EXPECT_EQ(game.screen().row(30), stage == 41 ? "" : "Press any key to continue");
             EXPECT_EQ(game.has_ended(), stage == 41);
         }
+    }
+}
+
+TEST(BattlePicture, ShowsTheNameMenAndBarOfEverySlotOnBothSides) {
+    Game game;
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        game.state.party[slot].men = static_cast<Number>(12 * slot);
+        game.state.enemy[slot] = brute;
+        game.state.enemy[slot].men = static_cast<Number>(20 * slot);
+    }
+    game.run(fight_battle);
+
+    const Screen& screen = game.screen();
+    for (int slot = 1; slot <= slot_count; ++slot) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot << screen);
+        const PartyUnit& unit = game.state.party[slot];
+        EXPECT_THAT(screen.row(5 * slot), AllOf(StartsWith(unit.name), EndsWith(" Brute")));
+        EXPECT_THAT(screen.row(5 * slot + 1),
+                    MatchesRegex(number_to_string(unit.men) + " +" + std::to_string(20 * slot)));
+
+        const int y = 80 * slot - 10;
+        EXPECT_EQ(screen.count(Color::red, 0, y, 319, y), 6 * slot + 1);
+        EXPECT_EQ(screen.count(Color::red, 320, y, 639, y), 10 * slot + 1);
     }
 }
 

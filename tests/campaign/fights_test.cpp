@@ -23,6 +23,7 @@ TEST(Levels, OneIsGainedWhenTheExperienceNeededFallsBelowOne) {
     win(game, {.experience = 99999});
     EXPECT_EQ(game.screen().row(2), "Your army has gained a level!");
     EXPECT_EQ(game.screen().row(3), "Your now at level 2");
+    EXPECT_THAT(game.screen(), is_text_alone());
     game.type(shift);
     EXPECT_TRUE(game.has_ended());
     EXPECT_EQ(game.state.exp_to_level, 800);

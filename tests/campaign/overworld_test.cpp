@@ -25,10 +25,52 @@ TEST(Overworld, ArrowsMoveThePartyAndTheViewUnlessTheTerrainBlocks) {
         SCOPED_TRACE(walk.why);
         Game game;
         game.arrive(walk.from, quiet_stage);
-        game.type(walk.keys);
+        for (const char key : walk.keys) {
+            const Screen before = game.screen();
+            game.type({&key, 1});
+            EXPECT_THAT(game.screen(), shows_map_of(game.state, before));
+        }
         EXPECT_TRUE(party_is_on(game.state, walk.to));
         EXPECT_EQ(game.state.view_x, 40 * (column_of(walk.to) - 9));
         EXPECT_EQ(game.state.view_y, 40 * (row_of(walk.to) - 7));
+    }
+}
+
+TEST(Overworld, EveryScreenLeadsBackToACleanMap) {
+    const struct {
+        const char* name;
+        std::string way_in, way_out;
+        Cell from = open_plains;
+    } screens[] = {
+        {"the status", "\r", shift},
+        {"the equipment", "t", "3\r"},
+        {"the whole map", "m", shift},
+        {"saving", "s", ""},
+        {"a town", down, "4\r", cell_at(7, 6)},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Game game;
+        game.arrive(screen.from, quiet_stage);
+        game.press(screen.way_in);
+        EXPECT_EQ(game.screen().count(Color::yellow), 0) << "the party is out of sight";
+        game.type(screen.way_out);
+        EXPECT_THAT(game.screen(), shows_map_of(game.state));
+    }
+}
+
+TEST(Overworld, RebelsLeaveACleanMapWhetherOrNotTheyCome) {
+    for (const Number stage : {0.0F, quiet_stage}) {
+        Game game;
+        game.make_invincible();
+        game.arrive(open_plains, stage);
+        game.rig([](Random next) { return next.next_below(100) == 0; });
+        game.type(left);
+        if (stage != quiet_stage) {
+            EXPECT_THAT(game.screen().row(5), HasSubstr("Rebel"));
+            game.fight_automatically();
+        }
+        EXPECT_THAT(game.screen(), shows_map_of(game.state)) << "stage " << stage;
     }
 }
 
@@ -66,8 +108,10 @@ TEST(Overworld, TheKeyThatClosesAScreenIsTheNextCommand) {
     EXPECT_EQ(status.row(3), "         To Level Up- 400         Gold Pieces   - 200");
     EXPECT_EQ(status.row(10), "Creim              Men- 115 / 115       Str- 83");
     EXPECT_EQ(status.row(11), "A.P.- 15      A.C. 0      Weapon- Knife     Armor-");
+    EXPECT_EQ(status.row(25), "Mikawa             Men- 91 / 91       Str- 60");
     EXPECT_GT(status.count(Color::cyan, 0, 144, 39, 159), 0) << "Creim is of the player's army";
     EXPECT_EQ(status.count(Color::cyan, 0, 160), 0);
+    EXPECT_EQ(game.state.unit_index, 6);
 
     game.type("M");
     EXPECT_EQ(game.screen().pixel(100, 20), Color::blue);
@@ -85,6 +129,7 @@ TEST(EquipmentScreen, MovesAnItemOnlyBetweenTwoDifferentUnits) {
     game.arrive(open_plains, quiet_stage);
     game.type("t");
     const Screen menu = game.screen();
+    EXPECT_EQ(menu.row(2), "1) Move Weapons       2) Move Armor       3) Done       ?");
 
     for (const std::string units : {"2,2", "1.5,2.5", "2", "0,2", "2,5.5", "-1,2", "2,1e30", ""}) {
         game.type("1\r" + units + "\r");
@@ -93,7 +138,9 @@ TEST(EquipmentScreen, MovesAnItemOnlyBetweenTwoDifferentUnits) {
         EXPECT_EQ(game.screen(), menu) << units;
     }
 
-    game.type("1\r2.5,3\r2\r5,1\r");
+    game.type("1\r");
+    EXPECT_EQ(game.screen().row(4), "(#1-5 with item , #1-5 to get item)     ?");
+    game.type("2.5,3\r2\r5,1\r");
     EXPECT_EQ(game.screen().row(6), "A.P.- 15      A.C. 4      Weapon- Knife     Armor- Vest");
     EXPECT_EQ(game.screen().row(11), "A.P.- 0      A.C. 0      Weapon-      Armor-");
     EXPECT_EQ(game.screen().row(16), "A.P.- 220      A.C. 0      Weapon- Lance     Armor-");

@@ -1,3 +1,4 @@
+#include "campaign/places/place_menus.hpp"
 #include "support/game.hpp"
 #include "support/matchers.hpp"
 
@@ -15,6 +16,7 @@ TEST(PlaceMenu, StaysUntilLeftAndOpensAgainOnlyAfterAMove) {
                            "Money you have- 200\n\n"
                            "1) Rest at the Inn for $20\n2) Gather information\n"
                            "3) View your stats\n4) Leave\n\n"));
+    EXPECT_THAT(menu, is_text_alone());
 
     game.type("\r5\r2.5\r");
     EXPECT_EQ(game.screen().row(9), "2.5") << "the menu is printed over itself";
@@ -58,6 +60,30 @@ TEST(PlaceMenu, ItemsChangeWithTheStory) {
     }
 }
 
+TEST(PlaceMenu, EveryTownsmanAndKingIsGivenTimeToBeRead) {
+    for (const PlaceMenu& place : place_menus) {
+        for (const Number stage : {2.0F, 5.0F, 9.0F, 11.0F, 18.0F, 20.0F, 27.0F, 33.0F, 52.0F}) {
+            for (const PlaceItem& item : place.menu_items) {
+                if (item.kind != PlaceItemKind::information && item.kind != PlaceItemKind::talk) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << place.title_name << " at stage " << stage);
+                Game game;
+                game.state.story_stage = stage;
+                game.run([&](GameState& state, Console& console) {
+                    run_place_menu(state, console, place);
+                });
+                game.press(number_to_bare_string(item.number) + '\r');
+
+                // Only a king may have nothing to say, at a castle that is not yet his.
+                const bool speaks = game.screen().shows(":  ");
+                EXPECT_TRUE(speaks || item.kind == PlaceItemKind::talk);
+                EXPECT_EQ(game.wants_key(), !speaks);
+            }
+        }
+    }
+}
+
 TEST(Inn, RestoresTheArmyForItsFullPriceOnly) {
     Game game;
     game.state.party[4].men = 0;
@@ -66,7 +92,8 @@ TEST(Inn, RestoresTheArmyForItsFullPriceOnly) {
         game.state.gold = too_little;
         game.arrive(town_of_velkora, 3);
         const GameState before = game.state;
-        game.type("1\r");
+        game.press("1\r");
+        EXPECT_EQ(game.sit_out(), std::chrono::seconds(5));
         EXPECT_EQ(game.screen().row(12), "Innkeeper:  Hey! You don't have enough money.");
         EXPECT_EQ(game.state, before) << too_little;
     }
@@ -106,6 +133,7 @@ TEST(ArmsShop, ChargesOnlyForWhatAUnitReceives) {
         game.arrive(castle_velkora, 0);
 
         game.press("3\r" + visit.keys);
+        EXPECT_THAT(game.screen().row(14), StartsWith("Welcome to the arms shop."));
         EXPECT_EQ(game.screen().row(24), "Give to whom?  1)Ada 2)Creim 3)Minoan 4)Gainen 5)Mikawa");
         EXPECT_EQ(game.screen().row(27), "Thank you for coming.");
         EXPECT_EQ(game.state.gold, visit.gold_after);
@@ -122,12 +150,13 @@ TEST(KingTalks, FourMoveTheStoryOnOnceAndRunIntoTheNextTalk) {
         Number stage;
         const char* next_talk;
         const char* slot_5;
+        Number strength;
         Number gold_after;
     } talks[] = {
-        {castle_velkora, 3, "while Guywen hides", "Hain Zong", 200},
-        {castle_dot, 10, "You must stop Quen", "When Young", 3200},
-        {castle_quen, 19, "Press on", "Mikawa", 200},
-        {castle_quenton, 26, "Please, help my brother", "Topo", 200},
+        {castle_velkora, 3, "while Guywen hides", "Hain Zong", 76, 200},
+        {castle_dot, 10, "You must stop Quen", "When Young", 90, 3200},
+        {castle_quen, 19, "Press on", "Mikawa", 60, 200},
+        {castle_quenton, 26, "Please, help my brother", "Topo", 82, 200},
     };
     for (const auto& talk : talks) {
         SCOPED_TRACE(talk.next_talk);
@@ -141,6 +170,7 @@ TEST(KingTalks, FourMoveTheStoryOnOnceAndRunIntoTheNextTalk) {
         EXPECT_EQ(game.state.story_stage, talk.stage + 1);
         EXPECT_EQ(game.state.gold, talk.gold_after);
         EXPECT_EQ(game.state.party[5].name, talk.slot_5);
+        EXPECT_EQ(game.state.party[5].strength, talk.strength);
         EXPECT_EQ(game.state.party[5].weapon, "Bow");
         EXPECT_EQ(game.state.world_map.holds(forest_shortcut, TerrainCode::plains),
                   talk.castle == castle_quenton);

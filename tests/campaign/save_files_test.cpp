@@ -63,6 +63,7 @@ TEST(Saves, ALoadGivesBackWhatWasSavedWithAnyName) {
         second.disk.files = first.disk.files;
         second.load();
         EXPECT_EQ(second.state, first.state) << name;
+        EXPECT_THAT(second.screen(), shows_map_of(first.state));
     }
 }
 
@@ -94,6 +95,16 @@ TEST(Saves, AFailureIsReportedExactlyWhenTheOldGameStays) {
         old_files, state, DiskFault::Kind::once, [&](const Files& files, bool failed) {
             EXPECT_EQ(failed ? files : loaded_from(files), failed ? old_files : saved(state));
         });
+}
+
+TEST(Saves, YesToAFailureReturnsToTheMap) {
+    Game game;
+    game.disk.fault = {DiskFault::Kind::once, 0};
+    game.arrive(cell_at(6, 6), 0);
+    game.type("s");
+    EXPECT_THAT(game.screen(), shows("could not be read or written"));
+    game.type("y");
+    EXPECT_THAT(game.screen(), shows_map_of(game.state));
 }
 
 TEST(Saves, PowerCutsInTwoSavesRunningStillLeaveOneWholeGame) {

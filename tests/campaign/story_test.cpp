@@ -1,3 +1,4 @@
+#include "campaign/story/scripted_battles.hpp"
 #include "support/game.hpp"
 #include "support/matchers.hpp"
 
@@ -12,6 +13,42 @@ std::string win_at(Game& game, Cell cell, Number stage) {
     game.make_invincible();
     game.arrive(cell, stage);
     return game.fight_automatically();
+}
+
+// Cuts pauses short until the game gets where it should, and returns the screen of the last one.
+Screen skip_until(Game& game, const std::function<bool()>& has_arrived) {
+    Screen last;
+    for (int pauses = 0; pauses < 20 && !has_arrived(); ++pauses) {
+        last = game.screen();
+        game.press(shift);
+    }
+    EXPECT_TRUE(has_arrived()) << game.screen();
+    return last;
+}
+
+TEST(Story, EveryBattleOpensOnAClearScreenAndEndsInAMenuOrOnTheMap) {
+    for (const ScriptedBattleRule& battle : scripted_battle_rules) {
+        if (battle.cell == creature_shore || battle.stage == 50) {
+            continue;  // The creature and the ending keep their last line on the screen.
+        }
+        SCOPED_TRACE(testing::Message() << "stage " << battle.stage);
+        Game game;
+        game.use_outlines();
+        game.make_invincible();
+        game.arrive(battle.cell, battle.stage);
+        EXPECT_THAT(game.screen(), AllOf(shows(":  "), is_text_alone()));
+        skip_until(game, [&] { return game.is_at_battle_prompt(); });
+        game.press("8\r");
+
+        if (battle.finish == BattleFinish::menu_follows) {
+            skip_until(game, [&] { return game.screen().shows("You are in "); });
+            continue;
+        }
+        const Screen last_words = skip_until(game, [&] { return game.is_idle(); });
+        const bool words_stay =
+            battle.finish == BattleFinish::redraw_only && !std::empty(battle.aftermath);
+        EXPECT_THAT(game.screen(), shows_map_of(game.state, words_stay ? last_words : Screen()));
+    }
 }
 
 TEST(Story, ABattleOnAPlacePaysAndOpensItsMenuInTheSamePass) {
@@ -50,11 +87,16 @@ TEST(Gates, OneKeeperSpeaksUntilTheGatesOwnBattle) {
     for (const auto& gate : gates) {
         SCOPED_TRACE(gate.words);
         Game game;
+        game.use_outlines();
         game.arrive(gate.gate, gate.stage);
-        EXPECT_THAT(game.screen().row(2), HasSubstr(gate.words));
+        const Screen keeper = game.screen();
+        EXPECT_THAT(keeper.row(2), HasSubstr(gate.words));
+        EXPECT_THAT(keeper, is_text_alone());
         game.settle();
         EXPECT_EQ(game.clock, 5s);
         EXPECT_EQ(game.state.party_pos, gate.pushed_to);
+        EXPECT_THAT(game.screen(),
+                    shows_map_of(game.state, gate.gate == quen_gate ? keeper : Screen()));
     }
 
     Game game;
@@ -70,14 +112,14 @@ TEST(Companions, JoinAtTheSizeOfTheLevelOrKeepTheSlotsMen) {
         Number stage, level;
         int slot;
         const char* name;
-        Number men, gold_after;
+        Number men, strength, gold_after;
     } joinings[] = {
-        {castle_quen, 17, 6, 3, "Zhao Pen", 237, 10430},
-        {castle_quen, 17, 8, 3, "Zhao Pen", 295, 10430},
-        {castle_quen, 17, 21, 3, "Zhao Pen", 237, 10430},
-        {castle_quenton, 25, 23, 4, "Wu Young", 2160, 40475},
-        {castle_quenton, 25, 23, 5, "", 0, 40475},
-        {town_of_dimo, 35, 30, 5, "Wei Guan", 120 + 36, 1700},
+        {castle_quen, 17, 6, 3, "Zhao Pen", 237, 89, 10430},
+        {castle_quen, 17, 8, 3, "Zhao Pen", 295, 89, 10430},
+        {castle_quen, 17, 21, 3, "Zhao Pen", 237, 89, 10430},
+        {castle_quenton, 25, 23, 4, "Wu Young", 2160, 94, 40475},
+        {castle_quenton, 25, 23, 5, "", 0, 0, 40475},
+        {town_of_dimo, 35, 30, 5, "Wei Guan", 120 + 36, 100, 1700},
     };
     for (const auto& joining : joinings) {
         SCOPED_TRACE(testing::Message() << joining.name << " at level " << joining.level);
@@ -89,6 +131,7 @@ TEST(Companions, JoinAtTheSizeOfTheLevelOrKeepTheSlotsMen) {
         EXPECT_EQ(unit.name, joining.name);
         EXPECT_EQ(unit.max_men, joining.men);
         EXPECT_EQ(unit.men, joining.men);
+        EXPECT_EQ(unit.strength, joining.strength);
         EXPECT_EQ(unit.core, unit.name.empty() ? 0 : 1);
         EXPECT_EQ(unit.weapon, "Knife");
         EXPECT_EQ(game.state.gold, joining.gold_after);
@@ -100,9 +143,16 @@ TEST(Ambush, EachEnemyStrikesOnceAndThePartyGoesOn) {
     for (PartyUnit& unit : game.state.party) {
         unit.armor_class = 100;
     }
+    game.use_outlines();
     game.arrive(ambush_bridge, 18);
-    const std::string seen = game.watch(shift);
-    for (const char* text : {"You were caught off guard!", "Spearman killed 1 of", "Go home Ada"}) {
+    EXPECT_THAT(game.screen(), is_text_alone());
+    game.settle();
+    game.press(shift);
+    EXPECT_EQ(game.screen().row(1), "You were caught off guard!");
+    EXPECT_THAT(game.screen().row(5), HasSubstr("Quenton"));
+
+    const std::string seen = game.watch("");
+    for (const char* text : {"Spearman killed 1 of", "\n\nQuenton:  Go home Ada"}) {
         EXPECT_THAT(seen, HasSubstr(text));
     }
 
@@ -115,6 +165,7 @@ TEST(Ambush, EachEnemyStrikesOnceAndThePartyGoesOn) {
     EXPECT_EQ(game.state.story_stage, 19);
     EXPECT_EQ(game.state.gold, 200);
     EXPECT_TRUE(game.is_idle());
+    EXPECT_THAT(game.screen(), shows_map_of(game.state));
 }
 
 TEST(Ambush, EndsTheGameWhenNoWholeManIsLeft) {
@@ -131,7 +182,9 @@ TEST(Ambush, EndsTheGameWhenNoWholeManIsLeft) {
 
 TEST(Scenes, TheFireTrapLeavesOneManInEachUnitAndBringsMinoanBack) {
     Game game;
-    EXPECT_THAT(win_at(game, sondai_gate, 33), HasSubstr("King Zul: Ada, Creim, Minoan, Gainen."));
+    EXPECT_THAT(win_at(game, sondai_gate, 33),
+                AllOf(HasSubstr("wall of flame"),
+                      HasSubstr("King Zul: Ada, Creim, Minoan, Gainen."), HasSubstr("Minoan:  ")));
     EXPECT_EQ(game.state.story_stage, 34);
     EXPECT_EQ(std::tuple(game.state.party_pos, game.state.view_x, game.state.view_y),
               std::tuple(379, 400, 160));
@@ -146,7 +199,9 @@ TEST(Scenes, TheCaptureFollowsVictoryAndDefeatAlike) {
         (game.*prepare)();
         game.state.world_map.set(strait_1, TerrainCode::bridge);
         game.arrive(castle_velkora, 41);
-        EXPECT_THAT(game.fight_automatically(), HasSubstr("Townsman:"));
+        EXPECT_THAT(
+            game.fight_automatically(),
+            AllOf(HasSubstr("Sondai:  "), HasSubstr("Townsman:  "), HasSubstr("Wei Guan:  ")));
 
         EXPECT_TRUE(game.is_idle()) << "the castle's menu stays shut";
         EXPECT_EQ(game.state.story_stage, 42);
@@ -175,7 +230,7 @@ TEST(Scenes, TheCreaturePaysWonOrLostAndStopsTheStory) {
 
 TEST(Scenes, TheEndingTakesTwoKeysToLeave) {
     Game game;
-    win_at(game, castle_velkora, 50);
+    EXPECT_THAT(win_at(game, castle_velkora, 50), HasSubstr("My brother chose well."));
     EXPECT_EQ(game.screen().row(2), " YOU WIN, THE END!!!");
     game.type(" ");
     EXPECT_EQ(game.screen().row(30), "Press any key to continue");
@@ -185,15 +240,20 @@ TEST(Scenes, TheEndingTakesTwoKeysToLeave) {
 }
 
 TEST(BonusBattles, AreFoughtOnceFromTheirStageOn) {
-    const std::tuple<Cell, Number, Number> battles[] = {{fort_quenton, 44, 50000},
-                                                        {fort_guywen, 45, 2000}};
-    for (const auto& [fort, stage, gold] : battles) {
+    const std::tuple<Cell, Number, std::string, Number> battles[] = {
+        {fort_quenton, 44, "Qoipi II", 50000}, {fort_guywen, 45, "Guywen II", 2000}};
+    for (const auto& [fort, stage, commander, gold] : battles) {
         SCOPED_TRACE(stage);
         Game game;
         game.arrive(fort, stage - 1);
         EXPECT_THAT(game.screen(), shows("You are in Fort"));
 
-        win_at(game, fort, stage);
+        game.make_invincible();
+        game.arrive(fort, stage);
+        EXPECT_THAT(game.screen(), AllOf(shows(commander + ":  "), is_text_alone()));
+        game.press(shift);
+        EXPECT_THAT(game.screen().row(5), HasSubstr(commander));
+        EXPECT_THAT(game.fight_automatically(), HasSubstr(commander + ":  "));
         EXPECT_THAT(game.screen(), shows("You are in Fort"));
         EXPECT_EQ(game.state.gold, 200 + gold);
         EXPECT_EQ(game.state.story_stage, stage);

@@ -40,6 +40,18 @@ TEST(Tables, EveryStoryBattleHasItsEncounterItsRewardAndAScreenToFollow) {
     EXPECT_EQ(battles, encounters);
 }
 
+TEST(Tables, EveryAftermathEndsInAPauseSoThatItIsSeen) {
+    const auto expect_pauses = [](const auto& battles) {
+        for (const auto& battle : battles) {
+            EXPECT_TRUE(std::empty(battle.aftermath) ||
+                        std::rbegin(battle.aftermath)->kind == Step::Kind::pause)
+                << "on cell " << static_cast<int>(battle.cell);
+        }
+    };
+    expect_pauses(scripted_battle_rules);
+    expect_pauses(bonus_battles);
+}
+
 TEST(Tables, TheMapShowsEveryPlaceAndCampWhereItsRulesAre) {
     const WorldMap map = new_game_state().world_map;
     for (int index = 1; index <= map_cells; ++index) {

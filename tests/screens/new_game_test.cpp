@@ -30,7 +30,10 @@ TEST(NewGame, TheFanOpensOverASecondThatKeysDoNotShorten) {
     }
     EXPECT_EQ(game.console.random().next_random(), expected.next_random());
 
+    EXPECT_THAT(game.screen().row(17), HasSubstr("Conquer Velkora's enemies"));
+    EXPECT_THAT(game.screen(), Not(shows("How fast")));
     EXPECT_EQ(game.sit_out(), 7s);
+    EXPECT_THAT(game.screen(), is_text_alone());
     EXPECT_EQ(game.screen().row(2), "Guard: Welcome. What is your name?    Bo");
 }
 
@@ -45,11 +48,13 @@ TEST(NewGame, TheKingAsksUntilTheAnswerIsNotNo) {
     game.type("Gwendolyn of the Marsh\r");
     EXPECT_EQ(game.screen().row(3), "King Zul:  Welcome Gwendolyn of the Marsh");
     EXPECT_EQ(game.screen().row(4), ". I have called you here because I hear you");
+    EXPECT_THAT(game.screen(), shows("Do you accept?"));
 
     game.type("NO\rno\rnO\rNo\r");
     EXPECT_EQ(game.screen().row(13), "           Please reconsider. The kingdom needs you!");
     EXPECT_THAT(game.watch("No!\r"), HasSubstr("Thank you.\nMinoan:  "));
     EXPECT_TRUE(game.is_idle());
+    EXPECT_THAT(game.screen(), shows_map_of(game.state));
     EXPECT_EQ(game.state.party[1].name, "Gwendolyn of the Marsh");
 }
 

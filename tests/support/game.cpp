@@ -5,6 +5,7 @@
 #include "campaign/overworld/overworld_loop.hpp"
 #include "campaign/save_files.hpp"
 #include "screens/new_game.hpp"
+#include "screens/overworld_view.hpp"
 
 namespace velkora {
 
@@ -21,6 +22,14 @@ Files saved(const GameState& state) {
     game.state = state;
     game.run(save_game);
     return game.disk.files;
+}
+
+Screen map_of(GameState state, const Screen& beneath) {
+    Terminal terminal;
+    terminal.console.page() = beneath.page();
+    place_party(state, static_cast<Cell>(state.party_pos));
+    draw_overworld(state, terminal.console);
+    return Screen(terminal.console.page());
 }
 
 void Game::run(const std::function<void(GameState&, Console&)>& routine) {
@@ -42,6 +51,8 @@ void Game::arrive(Cell cell, Number story_stage) {
     place_party(state, cell);
     state.story_stage = story_stage;
     state.just_left_place = 0;
+    console.clear_screen();
+    draw_overworld(state, console);
     run(overworld_loop);
 }
 

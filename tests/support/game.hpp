@@ -15,6 +15,9 @@ GameState new_game_state();
 // The three files that saving this state writes.
 Files saved(const GameState& state);
 
+// The overworld around the party's cell, drawn over what the screen held before.
+Screen map_of(GameState state, const Screen& beneath = {});
+
 class Game : public Terminal {
 public:
     GameState state = new_game_state();
@@ -33,8 +36,11 @@ public:
     // Launches, and answers that the computer is fast and the saved game is wanted.
     void load();
 
-    // Starts the overworld loop as if the party had just stepped onto this cell.
+    // Starts the overworld loop as if the party had just stepped onto this cell, map and all.
     void arrive(Cell cell, Number story_stage);
+
+    // The outline map paints over no text, so a screen that was not cleared shows through it.
+    void use_outlines() { state.slow_mode = slow_computer; }
 
     // Makes the party so strong that no enemy survives a blow or kills more than one man.
     void make_invincible();

@@ -21,6 +21,7 @@ public:
     bool shows(std::string_view text) const;
 
     bool has_cursor_at(int row, int column) const;
+    const Page& page() const { return page_; }
     Color pixel(int x, int y) const { return page_.row(y)[x]; }
     int count(Color color, int left = 0, int top = 0, int right = Page::width - 1,
               int bottom = Page::height - 1) const;
