@@ -145,6 +145,11 @@ TEST_F(RealFolder, RefusesANameThatLeadsToNoRegularFile) {
     }
 }
 
+TEST_F(RealFolder, DoesNotTakeANameThatItCannotExamineForAPlainFile) {
+    const std::string too_long(300, 'a');
+    EXPECT_THROW(folder.follow_link(too_long), RuntimeError);
+}
+
 TEST_F(RealFolder, ReportsAFullDisk) {
     // The file takes the lowest free descriptor, which is then turned to a device with no room.
     const int full = ::open("/dev/full", O_WRONLY);

@@ -115,12 +115,20 @@ bool Folder::file_exists(const std::string& name) {
 }
 
 std::string Folder::follow_link(const std::string& name) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(path_ / name, error)) {
+    const std::filesystem::path path = path_ / name;
+    FileStatus status{};
+    const int result = ::lstat(path.c_str(), &status);
+    if (result < 0 && errno == ENOENT) {
         return name;
     }
+    checked(result);
+    if (!S_ISLNK(status.st_mode)) {
+        return name;
+    }
+
     // A missing target is not created: it may be on a drive that is not mounted just now.
-    const std::filesystem::path target = std::filesystem::canonical(path_ / name, error);
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
     if (error) {
         throw RuntimeError(error_code_for(error.value()));
     }
