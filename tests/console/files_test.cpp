@@ -153,7 +153,9 @@ TEST_F(RealFolder, DoesNotTakeANameThatItCannotExamineForAPlainFile) {
 TEST_F(RealFolder, ReportsAFullDisk) {
     // The file takes the lowest free descriptor, which is then turned to a device with no room.
     const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_TRUE(full >= 0);
     const int lowest_free = ::dup(full);
+    ASSERT_TRUE(lowest_free >= 0);
     ::close(lowest_free);
     const auto file = folder.open_file("a", FileMode::output);
     ASSERT_EQ(::dup2(full, lowest_free), lowest_free);
